@@ -1,0 +1,33 @@
+#include "platform/qel/error.h"
+
+#include "platform/qel/reader.h"
+#include "platform/quote/quote.h"
+#include "platform/tokens/literal.h"
+#include "platform/tokens/text.h"
+
+namespace glimmerax {
+
+Error Error::at(Span span, std::string_view message) {
+    return {span, span, intern(message)};
+}
+
+Error Error::at(TokenRange node, std::string_view message) {
+    TokenStream trees;
+    trees.append(node);
+    qel::Reader reader(trees.tokens());
+    reader.skip_empty_groups();
+    Error error = reader.empty() ? at(Span::call_site(), message) : reader.error(message);
+    for (; !reader.empty(); reader.skip_empty_groups()) {
+        error.last = (reader.take_tree().end() - 1)->span;
+    }
+    return error;
+}
+
+// The compiler reports a macro call from the start of its path to the end of its arguments.
+TokenStream Error::to_compile_error() const {
+    const TokenStream path = quote_spanned(first, "::core::compile_error!");
+    return quote_spanned(last, "$path { $message }",
+                         {{"path", path}, {"message", StringLiteral::make(message, last)}});
+}
+
+}  // namespace glimmerax

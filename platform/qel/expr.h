@@ -1,0 +1,18 @@
+// Expressions. Nobody looks inside one, so the parser only finds where it ends: it steps over
+// delimited groups whole, and needs no precedence.
+#pragma once
+
+#include "platform/qel/reader.h"
+
+namespace glimmerax::qel {
+
+enum class ExprKind { Block, Other };
+
+Result<ExprKind> parse_expr(Reader& reader);
+
+bool can_begin_expr(const Reader& reader);
+
+/// The longest one. A plain `=` and `..` are none.
+bool take_binary_operator(Reader& reader);
+
+}  // namespace glimmerax::qel

@@ -1,0 +1,88 @@
+#include "platform/quote/quote.h"
+#include "src/expand.h"
+#include "src/expand_shared.h"
+
+namespace glimmerax {
+namespace {
+
+// `self.member`, located at `span`. `self` still resolves at the call site, where it is declared:
+// the two differ when a macro adds the derive to its caller's item.
+TokenStream field_of_self(const Field& field, Span span) {
+    return quote_spanned(span, "$self.$member",
+                         {{"self", call_site_ident({"self", span})}, {"member", field.member}});
+}
+
+TokenStream borrow_field(const Field& field, Span span) {
+    return quote_spanned(span, "&$field", {{"field", field_of_self(field, span)}});
+}
+
+TokenStream struct_source(const Struct& input, InferredBounds& bounds) {
+    if (const auto& transparent = input.attrs.transparent) {
+        const Field& only = input.fields.at(0);
+        return source_method(
+            delegate_source(only, *transparent, field_of_self(only, transparent->span), bounds));
+    }
+    const Field* source = input.source_field();
+    if (!source) return {};
+    return source_method(
+        some_source(*source, field_of_self(*source, source->source_span()), bounds));
+}
+
+TokenStream struct_provide(const Struct& input) {
+    const Field* backtrace = input.backtrace_field();
+    if (!backtrace) return {};
+    const Field* source = input.source_field();
+    TokenStream body;
+    if (source) {
+        const Span span = source->member.span();
+        body = forward_request(*source, field_of_self(*source, span), borrow_field(*source, span));
+    }
+    if (!source || source->member != backtrace->member) {
+        body.append(provide_backtrace(*backtrace, borrow_field(*backtrace, Span::call_site())));
+    }
+    return provide_method(body);
+}
+
+TokenStream struct_fmt_body(const Struct& input, InferredBounds& bounds) {
+    if (input.attrs.transparent) {
+        const Field& only = input.fields.at(0);
+        return delegate_display(only, borrow_field(only, Span::call_site()), bounds);
+    }
+    const Display& display = input.attrs.display.value();
+    infer_display_bounds(display, input.fields, bounds);
+    const char* code = R"(
+        $import
+        #[allow(unused_variables, deprecated)]
+        let Self $pattern = self;
+        $display
+    )";
+    return quote(code, {{"import", use_as_display(display.uses_as_display)},
+                        {"pattern", fields_pat(input.fields)},
+                        {"display", display}});
+}
+
+}  // namespace
+
+TokenStream impl_struct(const Struct& input) {
+    const ImplHeader header(input.ident, *input.generics);
+    TokenStream out;
+
+    InferredBounds error_bounds;
+    TokenStream methods = struct_source(input, error_bounds);
+    methods.append(struct_provide(input));
+    append_error_impl(out, header, error_bounds, methods);
+
+    if (input.attrs.says_how_to_display()) {
+        InferredBounds display_bounds;
+        const TokenStream body = struct_fmt_body(input, display_bounds);
+        append_display_impl(out, header, display_bounds.augment_where_clause(header.generics),
+                            quote("#[allow(clippy::used_underscore_binding)]"), body);
+    }
+    if (const Field* from = input.from_field()) {
+        append_from_impl(out, header, to_stream(header.name), *from,
+                         input.distinct_backtrace_field());
+    }
+    return out;
+}
+
+}  // namespace glimmerax

@@ -46,16 +46,9 @@ std::string_view to_string(ContainerKind kind) {
 }
 
 Result<Input> Input::from_qel(const qel::Item& item) {
-    if (item.kind == qel::Item::Kind::Union) {
-        return Error::at(item.tokens, "union as errors are not supported");
-    }
-    Input input;
-    if (item.kind == qel::Item::Kind::Struct) {
-        input.model = TRY(Struct::from_qel(item));
-    } else {
-        input.model = TRY(Enum::from_qel(item));
-    }
-    return input;
+    if (item.kind == qel::Item::Kind::Struct) return Input{TRY(Struct::from_qel(item))};
+    if (item.kind == qel::Item::Kind::Enum) return Input{TRY(Enum::from_qel(item))};
+    return Error::at(item.tokens, "union as errors are not supported");
 }
 
 Result<Struct> Struct::from_qel(const qel::Item& item) {

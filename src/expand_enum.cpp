@@ -73,9 +73,8 @@ TokenStream error_methods(const Enum& input, const ImplHeader& header, InferredB
 }
 
 // The expression of a variant's arm in `fmt`.
-TokenStream format_variant(const Variant& variant, InferredBounds& bounds) {
+TokenStream format_variant(const Variant& variant) {
     if (const auto& display = variant.attrs.display) {
-        infer_display_bounds(*display, variant.fields, bounds);
         // The recursion guard is an item, so it needs a block.
         return quote(display->displays_self ? "{ $display }" : "$display", {{"display", *display}});
     }
@@ -86,29 +85,42 @@ TokenStream format_variant(const Variant& variant, InferredBounds& bounds) {
         }
         return quote("$path($fields __formatter)", {{"path", fmt->path}, {"fields", fields}});
     }
-    const Field& only = variant.fields.at(0);
-    return delegate_display(only, to_stream(only.member.binding_name()), bounds);
+    return delegate_display(to_stream(variant.fields.at(0).member.binding_name()));
 }
 
-TokenStream enum_fmt_body(const Enum& input, const ImplHeader& header, InferredBounds& bounds) {
-    TokenStream arms;
+void append_enum_display(TokenStream& out, const Enum& input, const ImplHeader& header) {
+    InferredBounds bounds;
     bool uses_as_display = false;
     for (const Variant& variant : input.variants) {
+        infer_display_bounds(variant.attrs, variant.fields, bounds);
         uses_as_display |= variant.attrs.display && variant.attrs.display->uses_as_display;
-        quote_into(arms, "$path $pattern => $format,",
-                   {{"path", variant_path(header, variant)},
-                    {"pattern", fields_pat(variant.fields)},
-                    {"format", format_variant(variant, bounds)}});
     }
+    const qel::WhereClause where_clause = bounds.augment_where_clause(header.generics);
     // A reference to an empty enum is not itself empty, so a match without arms needs the value.
     const TokenStream scrutinee = quote(input.variants.empty() ? "*self" : "self");
-    return quote(
-        R"(
-        $import
-        #[allow(unused_variables, deprecated, clippy::used_underscore_binding)]
-        match $scrutinee { $arms }
-    )",
-        {{"import", use_as_display(uses_as_display)}, {"scrutinee", scrutinee}, {"arms", arms}});
+    const auto arms = [&](TokenStream& into) {
+        for (const Variant& variant : input.variants) {
+            quote_into(into, "$path $pattern => $format,",
+                       {{"path", variant_path(header, variant)},
+                        {"pattern", fields_pat(variant.fields)},
+                        {"format", format_variant(variant)}});
+        }
+    };
+    const char* code = R"(
+        $impl {
+            $signature {
+                $import
+                #[allow(unused_variables, deprecated, clippy::used_underscore_binding)]
+                match $scrutinee { $arms }
+            }
+        }
+    )";
+    quote_into(out, code,
+               {{"impl", impl_of(to_stream(Trait::Display), header, where_clause)},
+                {"signature", fmt_signature()},
+                {"import", use_as_display(uses_as_display)},
+                {"scrutinee", scrutinee},
+                {"arms", arms}});
 }
 
 }  // namespace
@@ -120,12 +132,7 @@ TokenStream impl_enum(const Enum& input) {
     InferredBounds error_bounds;
     append_error_impl(out, header, error_bounds, error_methods(input, header, error_bounds));
 
-    if (input.has_display()) {
-        InferredBounds display_bounds;
-        const TokenStream body = enum_fmt_body(input, header, display_bounds);
-        append_display_impl(out, header, display_bounds.augment_where_clause(header.generics), {},
-                            body);
-    }
+    if (input.has_display()) append_enum_display(out, input, header);
     for (const Variant& variant : input.variants) {
         if (const Field* from = variant.from_field()) {
             append_from_impl(out, header, variant_path(header, variant), *from,

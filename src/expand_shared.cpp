@@ -44,21 +44,17 @@ ImplHeader::ImplHeader(const Ident& ident, const qel::Generics& item_generics)
       params(generics.impl_params()),
       type(quote("$name $arguments", {{"name", name}, {"arguments", generics.type_arguments()}})) {}
 
-void append_impl(TokenStream& out, const ImplHeader& header, const TokenStream& trait,
-                 const qel::WhereClause& where_clause, const TokenStream& items) {
+TokenStream impl_of(const TokenStream& trait, const ImplHeader& header,
+                    const qel::WhereClause& where_clause) {
     const char* code = R"(
         #[allow(unused_qualifications)]
         #[automatically_derived]
-        impl $params $trait for $type $where_clause {
-            $items
-        }
+        impl $params $trait for $type $where_clause
     )";
-    quote_into(out, code,
-               {{"params", header.params},
-                {"trait", trait},
-                {"type", header.type},
-                {"where_clause", where_clause},
-                {"items", items}});
+    return quote(code, {{"params", header.params},
+                        {"trait", trait},
+                        {"type", header.type},
+                        {"where_clause", where_clause}});
 }
 
 const qel::Type* type_parameter_of_option(const qel::Type& ty) {
@@ -99,7 +95,9 @@ void append_error_impl(TokenStream& out, const ImplHeader& header, InferredBound
         bounds.insert(quote("Self"), to_stream(Trait::Debug));
         bounds.insert(quote("Self"), to_stream(Trait::Display));
     }
-    append_impl(out, header, error_trait(), bounds.augment_where_clause(header.generics), methods);
+    const qel::WhereClause where_clause = bounds.augment_where_clause(header.generics);
+    quote_into(out, "$impl { $methods }",
+               {{"impl", impl_of(error_trait(), header, where_clause)}, {"methods", methods}});
 }
 
 TokenStream source_method(const TokenStream& body) {
@@ -170,17 +168,8 @@ TokenStream provide_backtrace(const Field& field, const TokenStream& reference) 
     return quote(provide, {{"type", backtrace_type()}, {"reference", reference}});
 }
 
-void append_display_impl(TokenStream& out, const ImplHeader& header,
-                         const qel::WhereClause& where_clause, const TokenStream& fmt_attributes,
-                         const TokenStream& fmt_body) {
-    const char* code = R"(
-        $attributes
-        fn fmt(&self, __formatter: &mut ::core::fmt::Formatter) -> ::core::fmt::Result {
-            $body
-        }
-    )";
-    const TokenStream method = quote(code, {{"attributes", fmt_attributes}, {"body", fmt_body}});
-    append_impl(out, header, to_stream(Trait::Display), where_clause, method);
+TokenStream fmt_signature() {
+    return quote("fn fmt(&self, __formatter: &mut ::core::fmt::Formatter) -> ::core::fmt::Result");
 }
 
 TokenStream use_as_display(bool needed) {
@@ -188,15 +177,15 @@ TokenStream use_as_display(bool needed) {
     return quote("use ::glimmerax::$private::AsDisplay as _;", {{"private", Private{}}});
 }
 
-TokenStream delegate_display(const Field& field, const TokenStream& reference,
-                             InferredBounds& bounds) {
-    infer_format_bound(field, Trait::Display, bounds);
+TokenStream delegate_display(const TokenStream& reference) {
     return quote("::core::fmt::Display::fmt($reference, __formatter)", {{"reference", reference}});
 }
 
-void infer_display_bounds(const Display& display, const std::vector<Field>& fields,
+void infer_display_bounds(const Attrs& attrs, const std::vector<Field>& fields,
                           InferredBounds& bounds) {
-    for (const auto& [position, trait] : display.field_traits) {
+    if (attrs.transparent) infer_format_bound(fields.at(0), Trait::Display, bounds);
+    if (!attrs.display) return;
+    for (const auto& [position, trait] : attrs.display->field_traits) {
         infer_format_bound(fields.at(position), trait, bounds);
     }
 }

@@ -23,8 +23,9 @@ struct ImplHeader {
     TokenStream type;
 };
 
-void append_impl(TokenStream& out, const ImplHeader& header, const TokenStream& trait,
-                 const qel::WhereClause& where_clause, const TokenStream& items);
+/// An implementation of `trait`, up to its opening brace.
+TokenStream impl_of(const TokenStream& trait, const ImplHeader& header,
+                    const qel::WhereClause& where_clause);
 
 // Field types and patterns
 
@@ -62,17 +63,14 @@ TokenStream provide_backtrace(const Field& field, const TokenStream& reference);
 
 // Display
 
-void append_display_impl(TokenStream& out, const ImplHeader& header,
-                         const qel::WhereClause& where_clause, const TokenStream& fmt_attributes,
-                         const TokenStream& fmt_body);
+TokenStream fmt_signature();
 
 /// The import that `.as_display()` needs, or nothing.
 TokenStream use_as_display(bool needed);
-/// Displays a transparent field. Adds the bound that this needs.
-TokenStream delegate_display(const Field& field, const TokenStream& reference,
-                             InferredBounds& bounds);
-/// Adds the bounds that the placeholders of `display` need.
-void infer_display_bounds(const Display& display, const std::vector<Field>& fields,
+/// Displays a transparent field.
+TokenStream delegate_display(const TokenStream& reference);
+/// Adds the bounds that displaying a struct or a variant needs.
+void infer_display_bounds(const Attrs& attrs, const std::vector<Field>& fields,
                           InferredBounds& bounds);
 
 // From

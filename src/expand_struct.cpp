@@ -43,13 +43,11 @@ TokenStream struct_provide(const Struct& input) {
     return provide_method(body);
 }
 
-TokenStream struct_fmt_body(const Struct& input, InferredBounds& bounds) {
+TokenStream struct_fmt_body(const Struct& input) {
     if (input.attrs.transparent) {
-        const Field& only = input.fields.at(0);
-        return delegate_display(only, borrow_field(only, Span::call_site()), bounds);
+        return delegate_display(borrow_field(input.fields.at(0), Span::call_site()));
     }
     const Display& display = input.attrs.display.value();
-    infer_display_bounds(display, input.fields, bounds);
     const char* code = R"(
         $import
         #[allow(unused_variables, deprecated)]
@@ -59,6 +57,22 @@ TokenStream struct_fmt_body(const Struct& input, InferredBounds& bounds) {
     return quote(code, {{"import", use_as_display(display.uses_as_display)},
                         {"pattern", fields_pat(input.fields)},
                         {"display", display}});
+}
+
+void append_struct_display(TokenStream& out, const Struct& input, const ImplHeader& header) {
+    InferredBounds bounds;
+    infer_display_bounds(input.attrs, input.fields, bounds);
+    const qel::WhereClause where_clause = bounds.augment_where_clause(header.generics);
+    const char* code = R"(
+        $impl {
+            #[allow(clippy::used_underscore_binding)]
+            $signature { $body }
+        }
+    )";
+    quote_into(out, code,
+               {{"impl", impl_of(to_stream(Trait::Display), header, where_clause)},
+                {"signature", fmt_signature()},
+                {"body", struct_fmt_body(input)}});
 }
 
 }  // namespace
@@ -72,12 +86,7 @@ TokenStream impl_struct(const Struct& input) {
     methods.append(struct_provide(input));
     append_error_impl(out, header, error_bounds, methods);
 
-    if (input.attrs.says_how_to_display()) {
-        InferredBounds display_bounds;
-        const TokenStream body = struct_fmt_body(input, display_bounds);
-        append_display_impl(out, header, display_bounds.augment_where_clause(header.generics),
-                            quote("#[allow(clippy::used_underscore_binding)]"), body);
-    }
+    if (input.attrs.says_how_to_display()) append_struct_display(out, input, header);
     if (const Field* from = input.from_field()) {
         append_from_impl(out, header, to_stream(header.name), *from,
                          input.distinct_backtrace_field());

@@ -14,10 +14,17 @@ TokenStream expand(const qel::Item& input, const Error& error) {
     qel::WhereClause if_debug{Span::call_site(), own_clause.predicates};
     if_debug.push(quote("for<'workaround> $type: ::core::fmt::Debug,", {{"type", header.type}}));
 
-    TokenStream out = error.to_compile_error();
-    append_impl(out, header, error_trait(), if_debug, {});
-    append_display_impl(out, header, own_clause, {}, quote("::core::unreachable!()"));
-    return out;
+    const char* code = R"(
+        $error
+        $error_impl {}
+        $display_impl {
+            $signature { ::core::unreachable!() }
+        }
+    )";
+    return quote(code, {{"error", error.to_compile_error()},
+                        {"error_impl", impl_of(error_trait(), header, if_debug)},
+                        {"display_impl", impl_of(to_stream(Trait::Display), header, own_clause)},
+                        {"signature", fmt_signature()}});
 }
 
 }  // namespace glimmerax::fallback

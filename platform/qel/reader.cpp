@@ -1,11 +1,12 @@
 #include "platform/qel/reader.h"
 
 #include "platform/tokens/panic.h"
+#include "platform/tokens/text.h"
 
 namespace glimmerax::qel {
 namespace {
 
-constexpr std::string_view KEYWORDS[] = {
+constexpr const char* KEYWORDS[] = {
     "_",        "abstract", "as",     "async",    "await", "become", "box",    "break",  "const",
     "continue", "crate",    "do",     "dyn",      "else",  "enum",   "extern", "false",  "final",
     "fn",       "for",      "if",     "impl",     "in",    "let",    "loop",   "macro",  "match",
@@ -33,8 +34,8 @@ const char* describe(Delimiter delimiter) {
 }  // namespace
 
 bool is_keyword(std::string_view text) {
-    for (const std::string_view keyword : KEYWORDS) {
-        if (text == keyword) return true;
+    for (const char* keyword : KEYWORDS) {
+        if (is_spelled(text, keyword)) return true;
     }
     return false;
 }
@@ -51,7 +52,9 @@ const Token* Reader::first_visible() const {
 const Token* Reader::match(const char* spelling) const {
     const Token* token = first_visible();
     if (token == end_) return nullptr;
-    if (token->kind == TokenKind::Ident) return token->text() == spelling ? token + 1 : nullptr;
+    if (token->kind == TokenKind::Ident) {
+        return is_spelled(token->text(), spelling) ? token + 1 : nullptr;
+    }
     for (; spelling[1] != '\0'; ++spelling) {
         if (!token->is_joint(*spelling) || ++token == end_) return nullptr;
     }

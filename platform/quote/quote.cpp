@@ -59,7 +59,7 @@ private:
         ++rest_;
         const std::string_view name = take_word();
         for (const Hole& hole : holes_) {
-            if (name == hole.name) return hole.print(hole.value, out_);
+            if (is_spelled(name, hole.name)) return hole.print(hole.value, out_);
         }
         panic("internal error: a template's hole has no value");
     }

@@ -13,6 +13,12 @@
 
 namespace glimmerax {
 
+/// A function that appends to a stream can fill a hole too, which spares a long run a copy.
+template <class Append>
+auto to_tokens(const Append& append, TokenStream& out) -> decltype(append(out)) {
+    append(out);
+}
+
 /// Fills `$name` with anything that has a `to_tokens`. The value is borrowed, and keeps its spans.
 struct Hole {
     template <class Value>

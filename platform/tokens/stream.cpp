@@ -11,7 +11,7 @@ TokenRange TokenStream::tokens() const {
 // The slack serves short streams with one allocation, and spares a long one a second copy for the
 // few tokens that close it.
 void TokenStream::make_room(std::size_t count) {
-    constexpr std::size_t SLACK = 24;
+    constexpr std::size_t SLACK = 7;
     const std::size_t size = tokens_.size();
     if (size + count <= tokens_.capacity()) return;
     tokens_.reserve(size + (count > size ? count : size) + SLACK);

@@ -25,6 +25,14 @@ private:
 /// A copy of `text` that lives as long as the pool of the current `TextScope`.
 std::string_view intern(std::string_view text);
 
+/// `text == spelling`, for the hot paths: it does not measure `spelling`, and mostly stops at once.
+inline bool is_spelled(std::string_view text, const char* spelling) {
+    for (const char character : text) {
+        if (*spelling == '\0' || character != *spelling++) return false;
+    }
+    return *spelling == '\0';
+}
+
 inline bool is_digit(char character) {
     return character >= '0' && character <= '9';
 }

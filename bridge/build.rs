@@ -5,30 +5,48 @@
 use std::process::{self, Child, Command};
 use std::{env, fs};
 
-/// The core, in the order in which it is cut into batches.
-const DIRECTORIES: [&str; 4] = ["platform/tokens", "platform/quote", "platform/qel", "src"];
+/// Every source file, in batches that take about equally long to compile. A batch is one
+/// translation unit, since each unit pays again for the standard headers.
+const BATCHES: [&[&str]; 8] = [
+    &["src/ast", "src/prop"],
+    &["src/fmt", "src/unraw"],
+    &["src/attr", "src/attr_args", "src/attr_output", "src/valid", "src/lib", "src/fallback"],
+    &["src/expand", "src/expand_shared", "src/expand_struct", "src/expand_enum"],
+    &["src/fmt_args", "src/generics", "src/scan_expr"],
+    &["platform/qel/item", "platform/qel/generics", "platform/qel/attribute", "platform/qel/error"],
+    &["platform/qel/type", "platform/qel/path", "platform/qel/expr", "platform/tokens/literal"],
+    // The last one holds the code that runs for every token.
+    &[
+        "platform/qel/reader",
+        "platform/quote/quote",
+        "platform/tokens/boundary",
+        "platform/tokens/stream",
+        "platform/tokens/text",
+        "platform/tokens/token",
+    ],
+];
 
-/// Each batch parses the standard headers again, so more than this gain nothing.
-const MOST_BATCHES: usize = 8;
-
-/// Cargo asks for no optimisation of a plug-in, in any profile, so the level is chosen here.
-const FLAGS: &str = "-std=c++20 -O1 -fPIC -fvisibility=hidden -pipe -I.";
+/// `-pipe` keeps the compiler from writing temporary files outside `OUT_DIR`.
+const FLAGS: &str = "-std=c++20 -fPIC -fvisibility=hidden -pipe -I.";
 
 fn main() {
+    println!("cargo::rerun-if-changed=src");
+    println!("cargo::rerun-if-changed=platform");
     let out_dir = cargo_variable("OUT_DIR");
-    let host = cargo_variable("HOST");
-    let jobs = cargo_variable("NUM_JOBS").parse().unwrap_or(1);
-    let tools = Tools::find(&host);
+    let units = cargo_variable("NUM_JOBS").parse().unwrap_or(1).min(BATCHES.len());
+    let tools = Tools::find(&cargo_variable("HOST"));
 
     let mut objects = Vec::new();
     let mut compilers = Vec::new();
-    for batch in batches(jobs) {
-        let stem = format!("{out_dir}/batch{}", objects.len());
-        let (source, object) = (format!("{stem}.cpp"), format!("{stem}.o"));
-        fs::write(&source, batch).expect("OUT_DIR is writable");
-        let mut compile = command(&format!("{} {FLAGS} {}", tools.compiler, tools.flags));
-        // The compiler's own temporary files stay under OUT_DIR too.
-        compile.env("TMPDIR", &out_dir).args(["-c", &source, "-o", &object]);
+    for index in 0..units {
+        let source = format!("{out_dir}/unit{index}.cpp");
+        let object = format!("{out_dir}/unit{index}.o");
+        fs::write(&source, translation_unit(index, units)).expect("OUT_DIR is writable");
+        // Cargo asks for no optimisation of a plug-in, in any profile, so the level is chosen here.
+        // With g++, -Og compiles as fast as -O0, and only the last batch repays more.
+        let level = if index == units - 1 { "-O1" } else { "-Og" };
+        let mut compile = command(&format!("{} {FLAGS} {level} {}", tools.compiler, tools.flags));
+        compile.args(["-c", &source, "-o", &object]);
         compilers.push(compile.spawn().expect("the compiler ran a moment ago"));
         objects.push(object);
     }
@@ -39,43 +57,18 @@ fn main() {
 
     println!("cargo::rustc-link-search=native={out_dir}");
     println!("cargo::rustc-link-lib=static=glimmerax_core");
-    println!("cargo::rustc-link-lib={}", tools.standard_library(&host));
+    println!("cargo::rustc-link-lib={}", tools.standard_library());
 }
 
-/// The text of one translation unit for each job, of about equal amounts of source.
-fn batches(jobs: usize) -> Vec<String> {
-    let sources = sources();
-    let mut total = 0;
-    for (_, size) in &sources {
-        total += size;
-    }
-    let count = jobs.clamp(1, MOST_BATCHES);
-    let mut batches = vec![String::new(); count];
-    let mut before = 0;
-    for (path, size) in &sources {
-        batches[(before + size / 2) * count / total] += &format!("#include \"{path}\"\n");
-        before += size;
-    }
-    batches
-}
-
-/// Each source file with its size.
-fn sources() -> Vec<(String, usize)> {
-    let mut sources = Vec::new();
-    for directory in DIRECTORIES {
-        println!("cargo::rerun-if-changed={directory}");
-        let start = sources.len();
-        for entry in fs::read_dir(directory).expect("the sources are there") {
-            let entry = entry.expect("the sources are readable");
-            let path = format!("{directory}/{}", entry.file_name().display());
-            if path.ends_with(".cpp") {
-                let size = entry.metadata().expect("the sources are readable").len();
-                sources.push((path, size as usize));
-            }
+/// The text of unit `index`, when the batches are merged into `count` units.
+fn translation_unit(index: usize, count: usize) -> String {
+    let mut text = String::new();
+    for batch in &BATCHES[index * BATCHES.len() / count..(index + 1) * BATCHES.len() / count] {
+        for file in *batch {
+            text += &format!("#include \"{file}.cpp\"\n");
         }
-        sources[start..].sort();
     }
-    sources
+    text
 }
 
 fn all_succeed(children: Vec<Child>) -> bool {
@@ -87,7 +80,7 @@ fn all_succeed(children: Vec<Child>) -> bool {
 }
 
 fn archive(archiver: &str, library: &str, objects: &[String]) {
-    // An earlier build may have had more batches, which the archiver would keep.
+    // An earlier build may have had more units, which the archiver would keep.
     _ = fs::remove_file(library);
     match command(archiver).args(["crs", library]).args(objects).status() {
         Ok(status) if status.success() => {}
@@ -128,9 +121,10 @@ impl Tools {
         }
     }
 
-    fn standard_library(&self, host: &str) -> &str {
-        let by_default = host.contains("apple") || host.contains("freebsd");
-        if by_default || self.flags.contains("-stdlib=libc++") { "c++" } else { "stdc++" }
+    fn standard_library(&self) -> &str {
+        let by_default = cfg!(any(target_vendor = "apple", target_os = "freebsd"));
+        let by_flag = self.flags.split_ascii_whitespace().any(|flag| flag == "-stdlib=libc++");
+        if by_default || by_flag { "c++" } else { "stdc++" }
     }
 }
 
@@ -151,13 +145,14 @@ fn target_of(compiler: &str) -> Option<String> {
 
 /// Compares architecture and system only: C++ compilers and Rust name the rest differently.
 fn runs_on(target: &str, host: &str) -> bool {
-    let target = target.replace("arm64", "aarch64").replace("amd64", "x86_64");
-    let architecture = target.split('-').next().unwrap_or_default();
+    let names = |wanted: &str| target.split('-').any(|part| part.starts_with(wanted));
+    let architecture = match target.split('-').next().unwrap_or_default() {
+        "arm64" => "aarch64",
+        "amd64" => "x86_64",
+        other => other,
+    };
     let system = host.split('-').nth(2).unwrap_or_default();
-    target.is_empty()
-        || (host.starts_with(architecture)
-            && target.contains(system)
-            && !target.contains("android"))
+    target.is_empty() || (host.starts_with(architecture) && names(system) && !names("android"))
 }
 
 /// A program with any arguments, such as `ccache g++`.

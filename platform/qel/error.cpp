@@ -23,11 +23,13 @@ Error Error::at(TokenRange node, std::string_view message) {
     return error;
 }
 
-// The compiler reports a macro call from the start of its path to the end of its arguments.
+// The compiler reports a macro call from the start of its path to the end of its arguments, unless
+// the two differ in hygiene. So a token that was made to resolve elsewhere counts as written.
 TokenStream Error::to_compile_error() const {
-    const TokenStream path = quote_spanned(first, "::core::compile_error!");
-    return quote_spanned(last, "$path { $message }",
-                         {{"path", path}, {"message", StringLiteral::make(message, last)}});
+    const TokenStream path = quote_spanned(first.as_written(), "::core::compile_error!");
+    const Span end = last.as_written();
+    return quote_spanned(end, "$path { $message }",
+                         {{"path", path}, {"message", StringLiteral::make(message, end)}});
 }
 
 }  // namespace glimmerax

@@ -13,6 +13,8 @@ struct Span {
 
     static Span call_site() { return {}; }
     Span resolved_at(Span other) const { return {location, other.resolution}; }
+    /// Undoes any `resolved_at`.
+    Span as_written() const { return {location, location}; }
     bool operator==(const Span&) const = default;
 };
 

@@ -130,8 +130,16 @@ Result<> parse_after_path(Context context, Reader& reader) {
     return {};
 }
 
+// A `$ty` or a `$path` may be only the start of a path: `$ty::MAX`, `$path::<T>::new`.
+Result<> parse_after_fragment(Context context, Reader& reader) {
+    Reader ahead = reader;
+    if (ahead.take("::") && ahead.peek("<")) TRY(parse_optional_turbofish(reader));
+    if (reader.peek("::")) TRY(parse_expr_path(reader));
+    return parse_after_path(context, reader);
+}
+
 Result<> parse_primary(Context context, Reader& reader) {
-    if (reader.take_group(Delimiter::None)) return parse_after_path(context, reader);
+    if (reader.take_group(Delimiter::None)) return parse_after_fragment(context, reader);
     if (reader.take_any_group() || reader.take_literal() || reader.take("_")) return {};
     if (reader.take("if")) return parse_after_if(reader);
     if (take_any_of(reader, {"match", "while"})) return parse_condition_and_block(reader);

@@ -22,6 +22,7 @@ TEST_F(NamedArguments, FindsTheNamedArgumentsAndTheFirstPositionalOne) {
         {", f(a = 1, b = 2)", "| f ( a = 1 , b = 2 )"},
         {", |a, b| c = 1, f::<A, B = C>()", "| |a , b | c = 1"},
         {", «a + 1», «b» = 2", "b | « a + 1 »"},
+        {", «u8»::MAX + «Vec»::<A, B>::new()", "| «u8»::MAX + «Vec»::<A, B>::new()"},
         // Only the skipper follows this one.
         {", m! x, d = 1", "d | m! x"},
         // No list of expressions: the tolerant scan takes over, and knows no positional argument.

@@ -6,7 +6,7 @@
 namespace glimmerax {
 namespace {
 
-ContainerKind kind_from_struct(const qel::Item& item) {
+ContainerKind from_struct(const qel::Item& item) {
     switch (item.fields.form) {
         case qel::Fields::Form::Named: return ContainerKind::Struct;
         case qel::Fields::Form::Positional: return ContainerKind::TupleStruct;
@@ -15,7 +15,7 @@ ContainerKind kind_from_struct(const qel::Item& item) {
     unreachable();
 }
 
-ContainerKind kind_from_variant(const qel::Variant& node) {
+ContainerKind from_variant(const qel::Variant& node) {
     switch (node.fields.form) {
         case qel::Fields::Form::Named: return ContainerKind::StructVariant;
         case qel::Fields::Form::Positional: return ContainerKind::TupleVariant;
@@ -58,7 +58,7 @@ Result<Struct> Struct::from_qel(const qel::Item& item) {
     model.generics = &item.generics;
     model.fields = TRY(Field::multiple_from_qel(item.fields, ParamsInScope(item.generics)));
     if (auto& display = model.attrs.display) {
-        TRY(display->expand_shorthand(model.fields, kind_from_struct(item)));
+        TRY(display->expand_shorthand(model.fields, from_struct(item)));
     }
     return model;
 }
@@ -74,7 +74,7 @@ Result<Enum> Enum::from_qel(const qel::Item& item) {
         Variant& variant = model.variants.emplace_back(TRY(Variant::from_qel(node, scope)));
         inherit_display(variant.attrs, model.attrs);
         if (auto& display = variant.attrs.display) {
-            TRY(display->expand_shorthand(variant.fields, kind_from_variant(node)));
+            TRY(display->expand_shorthand(variant.fields, from_variant(node)));
         }
     }
     return model;

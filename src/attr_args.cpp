@@ -49,12 +49,14 @@ Ident positional_binding(std::uint32_t position, Span written) {
     return MemberUnraw::Unnamed({position, written.resolved_at(Span::call_site())}).binding_name();
 }
 
-// So is the binding of a field that is named by a keyword. Any other keeps the field's hygiene.
-Ident named_binding(Ident written) {
-    if (qel::is_keyword(IdentUnraw(written).bare_text())) {
-        written.set_span(written.span().resolved_at(Span::call_site()));
-    }
-    return written;
+// So is the binding of a field that is named by a keyword. Any other name has the hygiene of its
+// field, and is left to be copied like any other token.
+Result<> rewrite_keyword_name(qel::Reader& reader, TokenStream& out) {
+    if (!qel::is_keyword(IdentUnraw(Ident(reader.next())).bare_text())) return {};
+    Ident name = TRY(reader.parse_ident());
+    name.set_span(name.span().resolved_at(Span::call_site()));
+    to_tokens(name, out);
+    return {};
 }
 
 std::optional<std::uint32_t> index_from_text(std::string_view text) {
@@ -81,10 +83,7 @@ Result<bool> rewrite_shorthand(qel::Reader& reader, TokenStream& out) {
     if (!ahead.take(".")) return false;
     const LiteralKind literal = literal_kind(ahead.next());
     if (ahead.peek_ident()) {
-        // A name in an invisible group is left for the caller to copy, group and all.
-        if (!ahead.peek_group(Delimiter::None)) {
-            to_tokens(named_binding(TRY(ahead.parse_ident())), out);
-        }
+        TRY(rewrite_keyword_name(ahead, out));
     } else if (literal == LiteralKind::Integer) {
         const qel::Index index = TRY(ahead.parse_index());
         to_tokens(positional_binding(index.value, index.span), out);

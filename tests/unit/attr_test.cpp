@@ -46,6 +46,7 @@ TEST_F(FormatArguments, BindingsKeepTheirLocationAndResolveWhereTheyAreDeclared)
         {", .7", "⟦, @,⟧ ⟦_7 @7 ~call⟧"},
         {", .0.1", "⟦, @,⟧ ⟦_0 @0.1 ~call⟧ ⟦. 1 @0.1⟧"},
         {", .r#type", "⟦, @,⟧ ⟦r#type @r#type ~call⟧"},
+        {", .«r#type»", "⟦, @,⟧ ⟦r#type @r#type ~call⟧"},
         {", .r#kind", "⟦, @,⟧ ⟦r#kind @r#kind⟧"},
         {"[.a]", "⟦[ @[.a]⟧ ⟦a @a⟧ ⟦] @[.a]⟧"},
     };

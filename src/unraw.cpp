@@ -26,7 +26,9 @@ Ident IdentUnraw::to_local() const {
     if (qel::is_keyword(bare) && can_be_raw(bare)) {
         return {intern("r#" + std::string(bare)), Span::call_site()};
     }
-    return bare.size() == ident_.text().size() ? ident_ : Ident(bare, span());
+    // `gen` is a keyword only since the 2024 edition, so only the user knows if it must be raw.
+    const bool is_raw = bare.size() != ident_.text().size();
+    return is_raw && bare != "gen" ? Ident(bare, span()) : ident_;
 }
 
 MemberUnraw MemberUnraw::Named(const IdentUnraw& name) {

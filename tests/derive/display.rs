@@ -54,14 +54,15 @@ fn arguments_name_fields_with_a_dot() {
 #[test]
 fn raw_and_non_ascii_names() {
     #[derive(Debug, Error)]
-    #[error("{type} {kind} {caf} {café} {}", .r#type)]
+    #[error("{type} {kind} {caf} {café} {gen} {}", .r#type)]
     struct r#Names {
         r#type: u8,
         r#kind: u8,
         caf: u8,
         café: u8,
+        r#gen: u8,
     }
-    assert_eq!(Names { r#type: 1, kind: 2, caf: 3, café: 4 }.to_string(), "1 2 3 4 1");
+    assert_eq!(Names { r#type: 1, kind: 2, caf: 3, café: 4, r#gen: 5 }.to_string(), "1 2 3 4 5 1");
 }
 
 #[test]

@@ -32,6 +32,13 @@ mod byte_string {
     //      ^^^^ error: expected one of: string literal, `transparent`, `fmt`
 }
 
+mod bad_escape {
+    #[derive(Debug, glimmerax::Error)]
+    #[error("\q")] struct S;
+    //      ^^^^ error: malformed string literal
+    //        ^ error: unknown character escape: `q`
+}
+
 mod group {
     #[derive(Debug, glimmerax::Error)]
     #[error(("a"))] struct S;

@@ -17,6 +17,15 @@ TokenStream write_message(const Display& display) {
                  {{"literal", display.literal}, {"args", display.args}});
 }
 
+// A field named `_x` gives the binding `__display__x`, which the compiler's lint takes for the
+// user's own, since it stands at the literal.
+bool is_snake_case(std::string_view name) {
+    const std::size_t first = name.find_first_not_of('_');
+    const std::string_view inner = name.substr(first, name.find_last_not_of('_') + 1 - first);
+    return inner.find("__") == std::string_view::npos &&
+           inner.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+}
+
 }  // namespace
 
 void to_tokens(Trait trait, TokenStream& out) {
@@ -34,12 +43,17 @@ void to_tokens(const Display& display, TokenStream& out) {
 
     TokenStream values;
     TokenStream names;
+    TokenStream lints;
     for (const Binding& binding : display.bindings) {
         quote_into(values, "$value,", {{"value", binding.value}});
         quote_into(names, "$name,", {{"name", binding.name}});
+        if (!is_snake_case(binding.name.text())) lints = quote("#[allow(non_snake_case)]");
     }
-    quote_into(out, "match ($values) { ($names) => $write }",
-               {{"values", values}, {"names", names}, {"write", write_message(display)}});
+    quote_into(out, "match ($values) { $lints ($names) => $write }",
+               {{"values", values},
+                {"lints", lints},
+                {"names", names},
+                {"write", write_message(display)}});
 }
 
 }  // namespace glimmerax

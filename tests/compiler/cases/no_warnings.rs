@@ -17,6 +17,19 @@ pub struct Tuple(pub u8, pub u8);
 pub struct NamesNoField;
 
 #[derive(Debug, Error)]
+#[error("{_hidden}")]
+pub struct Underscore {
+    _hidden: u8,
+}
+
+#[allow(non_snake_case)]
+#[derive(Debug, Error)]
+#[error("{camelCase:?}")]
+pub struct Allowed {
+    pub camelCase: u8,
+}
+
+#[derive(Debug, Error)]
 #[error("{old}")]
 pub struct OldField {
     #[deprecated]

@@ -3,16 +3,24 @@ use std::fmt;
 
 #[test]
 fn all_nine_traits() {
+    // Each has a parameter of its own, which compiles only with the right inferred bound.
     #[derive(Debug, Error)]
-    #[error("{n} {text:?} {n:o} {n:#x} {n:X} {n:08b} {n:e} {n:E} {pointer:p} {text:>width$}")]
-    struct All {
+    enum Each<A, B, C, D, E, F, G, H, I> {
+        #[error("{0} {1:?} {2:o} {3:#x} {4:X} {5:08b} {6:e} {7:E} {8:p}")]
+        All(A, B, C, D, E, F, G, H, I),
+    }
+    #[derive(Debug, Error)]
+    #[error("{n:>width$} {n:?} {n:o} {n:#x} {n:X} {n:08b} {n:e} {n:E} {pointer:p}")]
+    struct One {
         n: u8,
-        text: &'static str,
         pointer: *const u8,
         width: usize,
     }
-    let all = All { n: 26, text: "a", pointer: std::ptr::without_provenance(0xf0), width: 3 };
-    assert_eq!(all.to_string(), r#"26 "a" 32 0x1a 1A 00011010 2.6e1 2.6E1 0xf0   a"#);
+    let pointer = std::ptr::without_provenance(0xf0);
+    let each = Each::All("a", "b", 26, 26, 26, 26, 26, 26, pointer);
+    assert_eq!(each.to_string(), r#"a "b" 32 0x1a 1A 00011010 2.6e1 2.6E1 0xf0"#);
+    let one = One { n: 26, pointer, width: 3 };
+    assert_eq!(one.to_string(), " 26 26 32 0x1a 1A 00011010 2.6e1 2.6E1 0xf0");
 }
 
 #[test]

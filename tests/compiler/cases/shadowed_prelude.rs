@@ -21,7 +21,7 @@ mod hostile {
 
     #[derive(::core::fmt::Debug, ::glimmerax::Error)]
     pub enum Error<T> {
-        #[error("{0:?}")]
+        #[error("{0} {0:p}")]
         Generic(T),
         #[error(transparent)]
         Wrapped(#[from] Inner),
@@ -29,7 +29,7 @@ mod hostile {
 }
 
 fn main() {
-    let error = hostile::Error::<u8>::from(hostile::Inner::from(std::fmt::Error));
+    let error = hostile::Error::<&u8>::from(hostile::Inner::from(std::fmt::Error));
     assert_eq!(error.to_string(), "Some(Error)");
     assert!(std::error::Error::source(&error).unwrap().is::<std::fmt::Error>());
 }

@@ -1,4 +1,5 @@
 // The field shorthands among format arguments: `.name`, `.0` and `.0.1`.
+#include "platform/qel/expr.h"
 #include "platform/quote/quote.h"
 #include "src/attr.h"
 #include "src/unraw.h"
@@ -99,8 +100,8 @@ Result<bool> rewrite_shorthand(qel::Reader& reader, TokenStream& out) {
 Result<> collect(qel::Reader& reader, bool at_expr_start, TokenStream& out);
 
 Result<> collect_group(qel::Reader& reader, TokenStream& out) {
-    const qel::Nesting nesting(reader);
-    TRY(nesting.check());
+    qel::Nesting nesting(reader);
+    TRY(nesting.deepen());
     const Token& opening = *reader.take_any_group();
     qel::Reader contents = reader.inside(opening);
     const std::size_t group = out.open(opening.delimiter, opening.group_span());
@@ -110,6 +111,8 @@ Result<> collect_group(qel::Reader& reader, TokenStream& out) {
 }
 
 Result<> collect(qel::Reader& reader, bool at_expr_start, TokenStream& out) {
+    // The compiler's own parser would overflow its stack on a long chain such as `- - - …`.
+    TRY(qel::check_expr_nesting(reader));
     AngleBrackets angles;
     while (!reader.empty()) {
         if (reader.peek_group(Delimiter::None)) {

@@ -79,8 +79,7 @@ bool take_label(Reader& reader) {
     return reader.take(":");
 }
 
-// Without precedence, a closure's head, `let PATTERN =` and `return` are prefix operators like `-`,
-// so a chain of them needs no recursion.
+// Without precedence, a closure's head, `let PATTERN =` and `return` are prefix operators like `-`.
 Result<Prefix> parse_prefix(Reader& reader) {
     if (take_label(reader)) return Prefix::NeedsOperand;
     if (reader.peek_group(Delimiter::None)) return Prefix::None;
@@ -162,7 +161,9 @@ Result<> parse_primary(Context context, Reader& reader) {
 }
 
 Result<> parse_operand(Context context, Reader& reader) {
+    Nesting nesting(reader);
     while (true) {
+        TRY(nesting.deepen());
         const Prefix prefix = TRY(parse_prefix(reader));
         if (prefix == Prefix::None) return parse_primary(context, reader);
         const bool at_body = context == Context::Condition && reader.peek_group(Delimiter::Brace);
@@ -197,8 +198,6 @@ Result<> parse_suffixes(Reader& reader) {
 }
 
 Result<> parse_expr_in(Context context, Reader& reader) {
-    const Nesting nesting(reader);
-    TRY(nesting.check());
     // A `..` is left for the next operand, as its prefix: that way the range's end is optional.
     do {
         TRY(parse_operand(context, reader));
@@ -214,6 +213,14 @@ Result<ExprKind> parse_expr(Reader& reader) {
     const bool starts_with_block = block.take_group(Delimiter::Brace) != nullptr;
     TRY(parse_expr_in(Context::Plain, reader));
     return starts_with_block && reader.since(block).empty() ? ExprKind::Block : ExprKind::Other;
+}
+
+Result<> check_expr_nesting(Reader reader) {
+    for (; !reader.empty(); reader.take_tree()) {
+        const Result<> parsed = parse_expr_in(Context::Plain, reader);
+        if (!parsed.ok() && Nesting::is_limit(parsed.error())) return parsed;
+    }
+    return {};
 }
 
 bool can_begin_expr(const Reader& reader) {

@@ -10,6 +10,9 @@ enum class ExprKind { Block, Other };
 
 Result<ExprKind> parse_expr(Reader& reader);
 
+/// Fails only if some expression among the tokens, outside their groups, is nested too deeply.
+Result<> check_expr_nesting(Reader reader);
+
 bool can_begin_expr(const Reader& reader);
 
 /// The longest one. A plain `=` and `..` are none.

@@ -10,8 +10,8 @@ bool peek_const_argument(const Reader& reader) {
 
 // The `: Bound` of `Item: Bound`
 Result<> parse_constraint(Reader& reader) {
-    const Nesting nesting(reader);
-    TRY(nesting.check());
+    Nesting nesting(reader);
+    TRY(nesting.deepen());
     return parse_bounds(reader, Plus::Allowed);
 }
 

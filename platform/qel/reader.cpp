@@ -17,6 +17,10 @@ constexpr const char* KEYWORDS[] = {
 
 constexpr Token END_OF_INPUT;
 
+// A level takes up to 2 KB of stack, and the compiler's thread has 8 MB.
+constexpr int NESTING_LIMIT = 600;
+constexpr const char* TOO_DEEP = "nested too deeply; the limit is 600 levels";
+
 std::string in_backticks(std::string_view text) {
     return "`" + std::string(text) + "`";
 }
@@ -209,10 +213,13 @@ Error Reader::error(std::string_view message) const {
     return Error::at(position_->span, message);
 }
 
-Result<> Nesting::check() const {
-    if (reader_.depth_ <= LIMIT) return {};
-    return Error::at(reader_.empty() ? reader_.end_span_ : reader_.position_->span,
-                     "nested too deeply; the limit is " + std::to_string(LIMIT) + " levels");
+Result<> Nesting::deepen() {
+    if (++reader_.depth_ <= NESTING_LIMIT) return {};
+    return Error::at(reader_.empty() ? reader_.end_span_ : reader_.position_->span, TOO_DEEP);
+}
+
+bool Nesting::is_limit(const Error& error) {
+    return error.message == TOO_DEEP;
 }
 
 bool Lookahead::peek(const char* spelling) {

@@ -97,21 +97,22 @@ private:
     int depth_ = 0;
 };
 
-/// One level of recursion over the user's tokens. Every cycle of calls passes through one, and
-/// checks it, since a stack overflow here would kill the compiler.
+/// Counts levels of nesting in the user's tokens for as long as it lives. Every cycle of calls
+/// deepens one, since a stack overflow here would kill the compiler.
 class Nesting {
 public:
-    static constexpr int LIMIT = 600;
-
-    explicit Nesting(Reader& reader) : reader_(reader) { ++reader_.depth_; }
-    ~Nesting() { --reader_.depth_; }
+    explicit Nesting(Reader& reader) : reader_(reader), outer_depth_(reader.depth_) {}
+    ~Nesting() { reader_.depth_ = outer_depth_; }
     Nesting(const Nesting&) = delete;
     Nesting& operator=(const Nesting&) = delete;
 
-    Result<> check() const;
+    /// Goes one level deeper, or fails at the limit.
+    Result<> deepen();
+    static bool is_limit(const Error& error);
 
 private:
     Reader& reader_;
+    int outer_depth_;
 };
 
 /// Peeks that remember what they looked for, so that the error can list it.

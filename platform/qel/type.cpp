@@ -112,8 +112,8 @@ void to_tokens(const Type& type, TokenStream& out) {
 }
 
 Result<Type> parse_type(Reader& reader, Plus plus) {
-    const Nesting nesting(reader);
-    TRY(nesting.check());
+    Nesting nesting(reader);
+    TRY(nesting.deepen());
     const Reader start = reader;
     Type type;
     TRY(parse_type_into(reader, plus, type));

@@ -18,26 +18,20 @@ fn argument(expression: &str) -> String {
     format!(r#"#[error("{{}}", {expression})] pub struct S(pub u8);"#)
 }
 
-/// The derive scans the argument and then rejects the item. The compiler never parses the argument,
-/// which at such a depth it might not survive.
-fn scanned_argument(expression: &str) -> String {
-    format!(r#"#[error("", {expression})] #[source] pub struct S;"#)
-}
-
 #[test]
 fn deep_input_ends_soon_in_an_expansion_or_an_error() {
-    let rejected = Some("error: not expected here");
     let cases = [
         (field(&nest("&'static ", "u8", "", 256)), None),
         (field(&nest("&'static ", "u8", "", 2_000)), Some(TOO_DEEP)),
         (argument(&nest("(0 + ", ".0", ")", 256)), None),
         (argument(&nest("(", ".0", ")", 5_000)), Some(TOO_DEEP)),
         (format!("#[error(fmt = f::{})] pub enum S {{}}", "<".repeat(20_000)), Some(TOO_DEEP)),
-        (scanned_argument(&"<".repeat(20_000)), rejected),
-        (scanned_argument(&nest("x::<A", "", ">", 20_000)), rejected),
-        (scanned_argument(&nest("if ", "x", " {}", 20_000)), rejected),
-        (scanned_argument(&nest("- ! & * ", "x", "", 20_000)), rejected),
-        (scanned_argument(&nest("move |x| ", "x", "", 20_000)), rejected),
+        (argument(&nest("* & ", ".0", "", 256)), None),
+        (argument(&nest("- ! & * ", ".0", "", 20_000)), Some(TOO_DEEP)),
+        (argument(&"<".repeat(20_000)), Some(TOO_DEEP)),
+        (argument(&nest("x::<A, ", "A", ">", 20_000)), Some(TOO_DEEP)),
+        (argument(&nest("if ", "x", " {}", 20_000)), Some(TOO_DEEP)),
+        (argument(&format!("f(.0, {})", nest("move |a, b| ", "a", "", 20_000))), Some(TOO_DEEP)),
         (format!(r#"#[error("{}")] pub struct S;"#, "{a".repeat(100_000)), Some("error: invalid")),
         (
             format!(r#"#[error("{}}}")] pub struct S {{ pub a: u8 }}"#, "{a".repeat(100_000)),

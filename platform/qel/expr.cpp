@@ -129,6 +129,16 @@ Result<> parse_after_path(Context context, Reader& reader) {
     return {};
 }
 
+// `loop { … }` and its like. Without a block, `async` and `try` are names from the 2015 edition.
+bool take_keyword_block(Reader& reader) {
+    Reader ahead = reader;
+    if (!take_any_of(ahead, {"loop", "unsafe", "const", "try", "async"})) return false;
+    ahead.take("move");
+    if (!ahead.take_group(Delimiter::Brace)) return false;
+    reader = ahead;
+    return true;
+}
+
 // A `$ty` or a `$path` may be only the start of a path: `$ty::MAX`, `$path::<T>::new`.
 Result<> parse_after_fragment(Context context, Reader& reader) {
     Reader ahead = reader;
@@ -142,14 +152,10 @@ Result<> parse_primary(Context context, Reader& reader) {
     if (reader.take_any_group() || reader.take_literal() || reader.take("_")) return {};
     if (reader.take("if")) return parse_after_if(reader);
     if (take_any_of(reader, {"match", "while"})) return parse_condition_and_block(reader);
-    if (take_any_of(reader, {"loop", "unsafe", "const", "try"})) return parse_block(reader);
+    if (take_keyword_block(reader)) return {};
     if (reader.take("for")) {
         TRY(parse_pattern_and("in", reader));
         return parse_condition_and_block(reader);
-    }
-    if (reader.take("async")) {
-        reader.take("move");
-        return parse_block(reader);
     }
     if (reader.take("continue")) {
         reader.take_lifetime();
@@ -160,14 +166,19 @@ Result<> parse_primary(Context context, Reader& reader) {
     return parse_after_path(context, reader);
 }
 
+bool operand_follows(Context context, const Reader& reader) {
+    if (reader.peek_group(Delimiter::None)) return true;
+    const bool at_body = context == Context::Condition && reader.peek_group(Delimiter::Brace);
+    return !at_body && can_begin_expr(reader);
+}
+
 Result<> parse_operand(Context context, Reader& reader) {
     Nesting nesting(reader);
     while (true) {
         TRY(nesting.deepen());
         const Prefix prefix = TRY(parse_prefix(reader));
         if (prefix == Prefix::None) return parse_primary(context, reader);
-        const bool at_body = context == Context::Condition && reader.peek_group(Delimiter::Brace);
-        if (prefix == Prefix::MayStandAlone && (at_body || !can_begin_expr(reader))) return {};
+        if (prefix == Prefix::MayStandAlone && !operand_follows(context, reader)) return {};
     }
 }
 
@@ -178,8 +189,8 @@ Result<> parse_member(Reader& reader) {
            reader.next().text().ends_with('.')) {
         reader.take_literal();
     }
-    if (reader.take("await") || reader.take_literal()) return {};
-    TRY(reader.parse_ident());
+    if (reader.take_literal()) return {};
+    TRY(reader.parse_any_ident());
     return parse_optional_turbofish(reader);
 }
 

@@ -1,3 +1,5 @@
+#include <initializer_list>
+
 #include "platform/qel/attribute.h"
 #include "platform/qel/type.h"
 
@@ -63,14 +65,10 @@ Result<> parse_segment_arguments(Reader& reader, PathStyle style, PathSegment& s
     return {};
 }
 
-Result<Ident> parse_segment_name(Reader& reader, PathStyle style) {
-    if (reader.peek_ident()) return reader.parse_any_ident();
-    const bool is_path_keyword =
-        reader.peek("self") || reader.peek("Self") || reader.peek("super") || reader.peek("crate");
-    const bool is_name_in_2015 =
-        reader.peek("async") || reader.peek("await") || reader.peek("dyn") || reader.peek("try");
-    if (is_path_keyword || (is_name_in_2015 && style == PathStyle::Type)) {
-        return reader.parse_any_ident();
+Result<Ident> parse_segment_name(Reader& reader) {
+    // The last four are plain names in the 2015 edition.
+    for (const char* keyword : {"self", "Self", "super", "crate", "async", "await", "dyn", "try"}) {
+        if (reader.peek(keyword)) return reader.parse_any_ident();
     }
     return reader.parse_ident();
 }
@@ -79,7 +77,7 @@ Result<Ident> parse_segment_name(Reader& reader, PathStyle style) {
 Result<> parse_segments(Reader& reader, PathStyle style, Path& path) {
     do {
         PathSegment& segment = path.segments.emplace_back();
-        segment.ident = TRY(parse_segment_name(reader, style));
+        segment.ident = TRY(parse_segment_name(reader));
         TRY(parse_segment_arguments(reader, style, segment));
     } while (reader.take("::"));
     return {};

@@ -93,8 +93,11 @@ bool Reader::peek_ident() const {
 }
 
 bool Reader::peek_lifetime() const {
-    const Token* after = match("'");
-    return after != nullptr && after != end_ && after->kind == TokenKind::Ident;
+    const Token* name = match("'");
+    if (name == nullptr || name == end_ || name->kind != TokenKind::Ident) return false;
+    // A fragment that only starts with one, such as `'a + Trait`, is a type or an expression.
+    const bool starts_fragment = name - 1 != position_ && name[-2].opens(Delimiter::None);
+    return !starts_fragment || name[1].kind == TokenKind::Close;
 }
 
 bool Reader::peek_literal() const {

@@ -6,8 +6,9 @@ namespace glimmerax::qel {
 namespace {
 
 bool can_begin_bound(const Reader& reader) {
-    return reader.peek_any_ident() || reader.peek("::") || reader.peek("?") ||
-           reader.peek_lifetime() || reader.peek_group(Delimiter::Parenthesis);
+    if (reader.peek_any_ident()) return !reader.peek("as");
+    return reader.peek("::") || reader.peek("?") || reader.peek_lifetime() ||
+           reader.peek_group(Delimiter::Parenthesis);
 }
 
 // `'a`, `(Bound)`, `?Sized` or `for<'a> Trait<'a>`

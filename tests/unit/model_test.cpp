@@ -22,7 +22,7 @@ Result<> check(const qel::Item& item) {
 
 TEST_F(Model, NamesAreBoundBareUnlessTheyAreKeywords) {
     const Case cases[] = {
-        {"r#type", "r#type"},      {"async", "r#async"},     {"r#source", "⟦source @r#source⟧"},
+        {"r#type", "r#type"},  {"async", "r#async"},     {"r#source", "⟦source @r#source⟧"},
         {"gen", "⟦gen @gen⟧"}, {"self", "⟦self @self⟧"},
     };
     for (const auto& [name, local] : cases) {

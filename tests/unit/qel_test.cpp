@@ -25,7 +25,8 @@ TEST_F(Qel, FindsWhereEveryKindOfTypeEnds) {
              "impl Fn::(u8)",
              "a::m![1, 2]",
              "«m»!{}",
-             "dyn<async>",
+             "<dyn as async>::try",
+             "A<«'a: { 1 }», &«'a + B»>",
              "_",
          }) {
         const Source source("struct S(" + std::string(type) + ", Next);");
@@ -86,6 +87,8 @@ TEST_F(Qel, FindsWhereADiscriminantEnds) {
              "#[a] m![1, 2] != «m»!()",
              "«1 + 2» * «S» { a: 1 }.a",
              "_ = a..=b",
+             "match 0..«{ 1 }» { }",
+             "async + try::dyn.try",
          }) {
         const Source source("enum E { A = " + std::string(expr) + ", Next }");
         Result<qel::Item> item = qel::parse_item(source.tokens());

@@ -2,6 +2,7 @@
 //!
 //! Every user's cold build waits for this script to compile and to run, so it stays plain.
 
+use std::path::Path;
 use std::process::{self, Child, Command};
 use std::{env, fs};
 
@@ -26,8 +27,9 @@ const BATCHES: [&[&str]; 8] = [
     ],
 ];
 
-/// `-pipe` keeps the compiler from writing temporary files outside `OUT_DIR`.
-const FLAGS: &str = "-std=c++20 -fPIC -fvisibility=hidden -pipe -I.";
+/// These come after the user's flags, which may be meant for other code and say otherwise. `-pipe`
+/// keeps the compiler from writing temporary files outside `OUT_DIR`.
+const FLAGS: &str = "-std=c++20 -fexceptions -fno-lto -fPIC -fvisibility=hidden -pipe -I.";
 
 fn main() {
     println!("cargo::rerun-if-changed=src");
@@ -45,13 +47,17 @@ fn main() {
         // Cargo asks for no optimisation of a plug-in, in any profile, so the level is chosen here.
         // With g++, -Og compiles as fast as -O0, and only the last batch repays more.
         let level = if index == units - 1 { "-O1" } else { "-Og" };
-        let mut compile = command(&format!("{} {FLAGS} {level} {}", tools.compiler, tools.flags));
+        let mut compile = command(&tools.compiler, &format!("{level} {} {FLAGS}", tools.flags));
         compile.args(["-c", &source, "-o", &object]);
         compilers.push(compile.spawn().expect("the compiler ran a moment ago"));
         objects.push(object);
     }
     if !all_succeed(compilers) {
-        fail(&format!("`{}` failed. Glimmerax needs C++20: g++ 12 or clang++ 14.", tools.compiler));
+        fail(&format!(
+            "`{}` failed. Glimmerax needs C++20, as in g++ 12 or clang++ 14. If CXXFLAGS is for \
+             another machine, set HOST_CXXFLAGS.",
+            tools.compiler
+        ));
     }
     archive(&tools.archiver, &format!("{out_dir}/libglimmerax_core.a"), &objects);
 
@@ -82,7 +88,7 @@ fn all_succeed(children: Vec<Child>) -> bool {
 fn archive(archiver: &str, library: &str, objects: &[String]) {
     // An earlier build may have had more units, which the archiver would keep.
     _ = fs::remove_file(library);
-    match command(archiver).args(["crs", library]).args(objects).status() {
+    match command(archiver, "crs").arg(library).args(objects).status() {
         Ok(status) if status.success() => {}
         _ => fail(&format!("The archiver `{archiver}` did not run. Install binutils, or set AR.")),
     }
@@ -97,17 +103,17 @@ struct Tools {
 
 impl Tools {
     fn find(host: &str) -> Tools {
-        // Cargo does not tell a plug-in's build script that the user cross-compiles. A CXX for
-        // another machine does, and then CXXFLAGS and AR are for that machine too.
-        let cross = setting("CXX")
-            .and_then(|compiler| target_of(&compiler))
-            .is_some_and(|target| !runs_on(&target, host));
+        // Cargo does not tell a plug-in's build script that the user cross-compiles. CXX and
+        // CXXFLAGS do when they build for another machine, and then AR is for that machine too.
+        let compiler = setting("CXX").unwrap_or_else(default_compiler);
+        let target = target_of(&compiler, &setting("CXXFLAGS").unwrap_or_default());
+        let cross = target.is_some_and(|target| !runs_on(&target, host));
         let host_setting = |name: &str| match setting(&format!("HOST_{name}")) {
             None if !cross => setting(name),
             for_host => for_host,
         };
         let compiler = host_setting("CXX").unwrap_or_else(default_compiler);
-        if target_of(&compiler).is_none() {
+        if target_of(&compiler, "").is_none() {
             fail(&format!(
                 "The C++ compiler `{compiler}` was not found. Glimmerax needs one for C++20: \
                  install g++ 12 or clang++ 14, or later (on Debian or Ubuntu, `apt install g++`), \
@@ -130,17 +136,17 @@ impl Tools {
 
 fn default_compiler() -> String {
     for name in ["c++", "g++", "clang++"] {
-        if target_of(name).is_some() {
+        if target_of(name, "").is_some() {
             return name.into();
         }
     }
     "c++".into()
 }
 
-/// The machine that a compiler builds for, or `None` if it can't be started.
-fn target_of(compiler: &str) -> Option<String> {
-    let output = command(compiler).arg("-dumpmachine").output().ok()?;
-    Some(String::from_utf8(output.stdout).unwrap_or_default())
+/// The machine that a compiler builds for, or `None` if it does not run.
+fn target_of(compiler: &str, flags: &str) -> Option<String> {
+    let output = command(compiler, flags).arg("-dumpmachine").output().ok()?;
+    if output.status.success() { String::from_utf8(output.stdout).ok() } else { None }
 }
 
 /// Compares architecture and system only: C++ compilers and Rust name the rest differently.
@@ -155,17 +161,22 @@ fn runs_on(target: &str, host: &str) -> bool {
     target.is_empty() || (host.starts_with(architecture) && names(system) && !names("android"))
 }
 
-/// A program with any arguments, such as `ccache g++`.
-fn command(line: &str) -> Command {
-    let mut words = line.split_ascii_whitespace();
-    let mut command = Command::new(words.next().unwrap_or_default());
-    command.args(words);
+/// `program` is a file, whose path may hold spaces, or else a command line such as `ccache g++`.
+fn command(program: &str, flags: &str) -> Command {
+    let mut command = Command::new(program);
+    if !Path::new(program).is_file() {
+        let mut words = program.split_ascii_whitespace();
+        command = Command::new(words.next().unwrap_or_default());
+        command.args(words);
+    }
+    command.args(flags.split_ascii_whitespace());
     command
 }
 
+/// Flags may be set to nothing, but a program may not.
 fn setting(name: &str) -> Option<String> {
     println!("cargo::rerun-if-env-changed={name}");
-    env::var(name).ok().filter(|value| !value.is_empty())
+    env::var(name).ok().filter(|value| !value.is_empty() || name.ends_with("FLAGS"))
 }
 
 fn cargo_variable(name: &str) -> String {

@@ -4,7 +4,9 @@ use crate::harness::{ROOT, scratch, succeed};
 use std::fs;
 use std::process::Command;
 
-const STRICT: &str = "-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror";
+/// Strict warnings, and then flags that would break the plug-in if the build did not overrule them.
+const FLAGS: &str =
+    "-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror -flto -std=c++17 -fno-exceptions";
 
 /// Makes a fresh user's crate, and gives the command that builds and runs it.
 fn run_new_user(name: &str) -> Command {
@@ -28,7 +30,7 @@ fn run_new_user(name: &str) -> Command {
 fn both_compilers_build_it_without_warnings_and_only_once() {
     for (compiler, jobs) in [("g++", "-j1"), ("clang++", "-j3")] {
         let mut cargo = run_new_user(compiler);
-        cargo.arg(jobs).env("HOST_CXX", compiler).env("CXX", "false").env("CXXFLAGS", STRICT);
+        cargo.arg(jobs).env("HOST_CXX", compiler).env("CXX", "false").env("CXXFLAGS", FLAGS);
         let stdout = String::from_utf8(succeed(&mut cargo).stdout).unwrap();
         assert!(stdout.contains("caused by: invalid IP address syntax"), "{stdout}");
         let again = String::from_utf8(succeed(&mut cargo).stderr).unwrap();
@@ -39,7 +41,7 @@ fn both_compilers_build_it_without_warnings_and_only_once() {
 #[test]
 fn a_cross_toolchain_is_left_to_the_users_own_code() {
     let mut cargo = run_new_user("cross");
-    cargo.env("CXX", "clang++ --target=x86_64-w64-mingw32").env("CXXFLAGS", "--unknown");
+    cargo.env("CXX", "clang++").env("CXXFLAGS", "--target=x86_64-w64-mingw32");
     succeed(cargo.env("AR", "false"));
 }
 
@@ -48,7 +50,7 @@ fn a_bad_setting_is_named() {
     let mut cargo = run_new_user("settings");
     for (setting, value, message) in [
         ("CXX", "no-such-compiler", "`no-such-compiler` was not found"),
-        ("CXXFLAGS", "-std=c++11", "Glimmerax needs C++20"),
+        ("CXXFLAGS", "--no-such-flag", "set HOST_CXXFLAGS"),
         ("AR", "no-such-archiver", "`no-such-archiver` did not run"),
     ] {
         let stderr = String::from_utf8(cargo.env(setting, value).output().unwrap().stderr).unwrap();

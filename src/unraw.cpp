@@ -48,6 +48,11 @@ std::string MemberUnraw::text() const {
     return named_ ? std::string(name_.bare_text()) : std::to_string(index_.value);
 }
 
+bool MemberUnraw::operator==(const MemberUnraw& other) const {
+    if (named_ != other.named_) return false;
+    return named_ ? name_ == other.name_ : index_.value == other.index_.value;
+}
+
 Ident MemberUnraw::binding_name() const {
     return named_ ? name_.to_local() : Ident(intern("_" + text()), index_.span);
 }

@@ -46,7 +46,7 @@ public:
     /// The local that generated code binds the field to: `_0`, or `to_local` of its name.
     Ident binding_name() const;
 
-    bool operator==(const MemberUnraw& other) const { return text() == other.text(); }
+    bool operator==(const MemberUnraw& other) const;
     /// Whether it is a name, written exactly so.
     bool operator==(std::string_view written) const { return named_ && name_ == written; }
 

@@ -23,7 +23,7 @@ Result<> check(const qel::Item& item) {
 TEST_F(Model, NamesAreBoundBareUnlessTheyAreKeywords) {
     const Case cases[] = {
         {"r#type", "r#type"},  {"async", "r#async"},     {"r#source", "⟦source @r#source⟧"},
-        {"gen", "⟦gen @gen⟧"}, {"self", "⟦self @self⟧"},
+        {"gen", "⟦gen @gen⟧"}, {"self", "⟦self @self⟧"},  // It can't be raw.
     };
     for (const auto& [name, local] : cases) {
         const Source source(name);

@@ -29,7 +29,7 @@ const BATCHES: [&[&str]; 8] = [
 
 /// These come after the user's flags, which may be meant for other code and say otherwise. `-pipe`
 /// keeps the compiler from writing temporary files outside `OUT_DIR`.
-const FLAGS: &str = "-std=c++20 -fexceptions -fno-lto -fPIC -fvisibility=hidden -pipe -I.";
+const FLAGS: &str = "-std=c++20 -fexceptions -fno-lto -fPIC -fvisibility=hidden -pipe -iquote .";
 
 fn main() {
     println!("cargo::rerun-if-changed=src");

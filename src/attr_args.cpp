@@ -8,16 +8,10 @@ namespace glimmerax::attr {
 namespace {
 
 // An expression can begin after any of these, and after a `>` that closes no angle bracket.
-constexpr const char* BEFORE_EXPRESSION[] = {
-    "break", "continue", "if", "in", "match", "mut", "return", "while", "+", "&", "!",
-    "^",     ",",        "/",  "=",  "<",     "|",   "%",      ";",     "*", "-",
-};
-
 bool peek_before_expression(const qel::Reader& reader) {
-    for (const char* spelling : BEFORE_EXPRESSION) {
-        if (reader.peek(spelling)) return true;
-    }
-    return false;
+    return reader.peek_any_of(
+               {"break", "continue", "if", "in", "match", "mut", "return", "while"}) ||
+           reader.peek_any_of({"+", "&", "!", "^", ",", "/", "=", "<", "|", "%", ";", "*", "-"});
 }
 
 bool follows_hyphen(TokenRange tokens) {

@@ -16,13 +16,6 @@ enum class Prefix { None, NeedsOperand, MayStandAlone };
 
 Result<> parse_expr_in(Context context, Reader& reader);
 
-bool take_any_of(Reader& reader, std::initializer_list<const char*> spellings) {
-    for (const char* spelling : spellings) {
-        if (reader.take(spelling)) return true;
-    }
-    return false;
-}
-
 Result<> parse_block(Reader& reader) {
     TRY(reader.expect_group(Delimiter::Brace));
     return {};
@@ -32,8 +25,8 @@ Result<> parse_block(Reader& reader) {
 Result<> parse_pattern_and(const char* terminator, Reader& reader) {
     do {
         const bool taken = reader.take_any_group() || reader.take_literal() ||
-                           take_any_of(reader, {"..=", "...", "..", "&", "|", "@", "!"}) ||
-                           take_any_of(reader, {"_", "mut", "ref", "box"});
+                           reader.take_any_of({"..=", "...", "..", "&", "|", "@", "!"}) ||
+                           reader.take_any_of({"_", "mut", "ref", "box"});
         if (!taken) TRY(parse_expr_path(reader));
     } while (!reader.take(terminator));
     return {};
@@ -64,7 +57,7 @@ Result<> parse_closure_signature(Reader& reader) {
 bool take_borrow(Reader& reader) {
     if (!reader.take("&")) return false;
     Reader ahead = reader;
-    if (ahead.take("raw") && take_any_of(ahead, {"const", "mut"})) {
+    if (ahead.take("raw") && ahead.take_any_of({"const", "mut"})) {
         reader = ahead;
     } else {
         reader.take("mut");
@@ -83,10 +76,10 @@ bool take_label(Reader& reader) {
 Result<Prefix> parse_prefix(Reader& reader) {
     if (take_label(reader)) return Prefix::NeedsOperand;
     if (reader.peek_group(Delimiter::None)) return Prefix::None;
-    if (take_borrow(reader) || take_any_of(reader, {"!", "-", "*", "..=", "become"})) {
+    if (take_borrow(reader) || reader.take_any_of({"!", "-", "*", "..=", "become"})) {
         return Prefix::NeedsOperand;
     }
-    if (take_any_of(reader, {"..", "return", "yield"})) return Prefix::MayStandAlone;
+    if (reader.take_any_of({"..", "return", "yield"})) return Prefix::MayStandAlone;
     if (reader.take("break")) {
         reader.take_lifetime();
         return Prefix::MayStandAlone;
@@ -121,18 +114,15 @@ Result<> parse_after_if(Reader& reader) {
 
 // The `!(…)` of a macro call or the `{ … }` of a struct literal, or nothing
 Result<> parse_after_path(Context context, Reader& reader) {
-    if (!reader.peek("!=") && reader.take("!")) {
-        if (!reader.take_any_group()) return reader.error("expected macro arguments");
-    } else if (context == Context::Plain) {
-        reader.take_group(Delimiter::Brace);
-    }
+    const bool is_macro_call = TRY(parse_optional_macro_call(reader));
+    if (!is_macro_call && context == Context::Plain) reader.take_group(Delimiter::Brace);
     return {};
 }
 
 // `loop { … }` and its like. Without a block, `async` and `try` are names from the 2015 edition.
 bool take_keyword_block(Reader& reader) {
     Reader ahead = reader;
-    if (!take_any_of(ahead, {"loop", "unsafe", "const", "try", "async"})) return false;
+    if (!ahead.take_any_of({"loop", "unsafe", "const", "try", "async"})) return false;
     ahead.take("move");
     if (!ahead.take_group(Delimiter::Brace)) return false;
     reader = ahead;
@@ -151,7 +141,7 @@ Result<> parse_primary(Context context, Reader& reader) {
     if (reader.take_group(Delimiter::None)) return parse_after_fragment(context, reader);
     if (reader.take_any_group() || reader.take_literal() || reader.take("_")) return {};
     if (reader.take("if")) return parse_after_if(reader);
-    if (take_any_of(reader, {"match", "while"})) return parse_condition_and_block(reader);
+    if (reader.take_any_of({"match", "while"})) return parse_condition_and_block(reader);
     if (take_keyword_block(reader)) return {};
     if (reader.take("for")) {
         TRY(parse_pattern_and("in", reader));
@@ -239,16 +229,15 @@ bool can_begin_expr(const Reader& reader) {
     if (reader.next().kind == TokenKind::Open || reader.peek_literal() || reader.peek_lifetime()) {
         return true;
     }
-    Reader ahead = reader;
-    if (take_any_of(ahead, {"!=", "-=", "->", "*=", "|=", "&=", "<=", "<<="})) return false;
-    return take_any_of(ahead, {"!", "-", "*", "|", "&", "..", "<", "::", "#"});
+    if (reader.peek_any_of({"!=", "-=", "->", "*=", "|=", "&=", "<=", "<<="})) return false;
+    return reader.peek_any_of({"!", "-", "*", "|", "&", "..", "<", "::", "#"});
 }
 
 bool take_binary_operator(Reader& reader) {
     if (reader.peek("->") || reader.peek("<-")) return false;
-    return take_any_of(reader, {"+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "<<=", ">>="}) ||
-           take_any_of(reader, {"&&", "||", "<<", ">>", "==", "<=", "!=", ">="}) ||
-           take_any_of(reader, {"+", "-", "*", "/", "%", "^", "&", "|", "<", ">"});
+    return reader.take_any_of({"+=", "-=", "*=", "/=", "%=", "^=", "&=", "|=", "<<=", ">>="}) ||
+           reader.take_any_of({"&&", "||", "<<", ">>", "==", "<=", "!=", ">="}) ||
+           reader.take_any_of({"+", "-", "*", "/", "%", "^", "&", "|", "<", ">"});
 }
 
 }  // namespace glimmerax::qel

@@ -15,7 +15,7 @@ void skip_visibility(Reader& reader) {
     const Token* group = ahead.take_group(Delimiter::Parenthesis);
     if (group == nullptr) return;
     Reader scope = ahead.inside(*group);
-    const bool has_keyword = scope.take("crate") || scope.take("self") || scope.take("super");
+    const bool has_keyword = scope.take_any_of({"crate", "self", "super"});
     if (has_keyword ? scope.empty() : scope.peek("in")) reader = ahead;
 }
 

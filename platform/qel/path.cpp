@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "platform/qel/attribute.h"
 #include "platform/qel/type.h"
 
@@ -67,8 +65,8 @@ Result<> parse_segment_arguments(Reader& reader, PathStyle style, PathSegment& s
 
 Result<Ident> parse_segment_name(Reader& reader) {
     // The last four are plain names in the 2015 edition.
-    for (const char* keyword : {"self", "Self", "super", "crate", "async", "await", "dyn", "try"}) {
-        if (reader.peek(keyword)) return reader.parse_any_ident();
+    if (reader.peek_any_of({"self", "Self", "super", "crate", "async", "await", "dyn", "try"})) {
+        return reader.parse_any_ident();
     }
     return reader.parse_ident();
 }
@@ -115,6 +113,12 @@ Result<TokenRange> parse_expr_path(Reader& reader) {
 Result<> parse_optional_turbofish(Reader& reader) {
     PathSegment unused;
     return reader.take("::") ? parse_angle_brackets(reader, unused) : Result<>();
+}
+
+Result<bool> parse_optional_macro_call(Reader& reader) {
+    if (reader.peek("!=") || !reader.take("!")) return false;
+    if (!reader.take_any_group()) return reader.error("expected macro arguments");
+    return true;
 }
 
 Result<> parse_const_argument(Reader& reader) {

@@ -88,6 +88,10 @@ Reader Reader::after_next() const {
     return ahead;
 }
 
+bool Reader::peek_any_of(std::initializer_list<const char*> spellings) const {
+    return Reader(*this).take_any_of(spellings);
+}
+
 bool Reader::peek_ident() const {
     return peek_any_ident() && !is_keyword(next().text());
 }
@@ -116,6 +120,13 @@ bool Reader::take(const char* spelling) {
     const Token* after = match(spelling);
     if (after != nullptr) move_to(after);
     return after != nullptr;
+}
+
+bool Reader::take_any_of(std::initializer_list<const char*> spellings) {
+    for (const char* spelling : spellings) {
+        if (take(spelling)) return true;
+    }
+    return false;
 }
 
 bool Reader::take_ident() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,7 @@ public:
     TokenRange since(const Reader& start) const { return {start.position_, position_}; }
 
     bool peek(const char* spelling) const { return match(spelling) != nullptr; }
+    bool peek_any_of(std::initializer_list<const char*> spellings) const;
     bool peek_ident() const;
     /// Keywords too.
     bool peek_any_ident() const { return next().kind == TokenKind::Ident; }
@@ -51,6 +53,8 @@ public:
     bool peek_group(Delimiter delimiter) const;
 
     bool take(const char* spelling);
+    /// The first that matches.
+    bool take_any_of(std::initializer_list<const char*> spellings);
     bool take_ident();
     /// The name, without its `'`.
     const Token* take_lifetime();

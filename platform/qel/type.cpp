@@ -41,10 +41,6 @@ Result<> parse_pointer(Reader& reader) {
     return {};
 }
 
-bool peek_function_pointer(const Reader& reader) {
-    return reader.peek("fn") || reader.peek("unsafe") || reader.peek("extern");
-}
-
 // `unsafe extern "C" fn(A, B) -> C`
 Result<> parse_function_pointer(Reader& reader) {
     reader.take("unsafe");
@@ -58,10 +54,7 @@ Result<> parse_function_pointer(Reader& reader) {
 // What may follow a path, or a group that may hold one, and make another type of it: the `!(…)` of
 // a macro call, or the `+ Send` of a trait object without `dyn`. Gives whether there was any.
 Result<bool> parse_type_tail(Reader& reader, Plus plus) {
-    if (!reader.peek("!=") && reader.take("!")) {
-        if (!reader.take_any_group()) return reader.error("expected macro arguments");
-        return true;
-    }
+    if (TRY(parse_optional_macro_call(reader))) return true;
     if (plus == Plus::Forbidden || !reader.take("+")) return false;
     TRY(parse_bounds(reader, plus));
     return true;
@@ -91,7 +84,7 @@ Result<> parse_type_into(Reader& reader, Plus plus, Type& type) {
 
     const bool has_binder = reader.peek("for");
     TRY(parse_optional_binder(reader));
-    if (peek_function_pointer(reader)) return parse_function_pointer(reader);
+    if (reader.peek_any_of({"fn", "unsafe", "extern"})) return parse_function_pointer(reader);
     if (has_binder || take_bounds_keyword(reader) || reader.peek_lifetime() || reader.peek("?")) {
         return can_begin_bound(reader) ? parse_bounds(reader, plus)
                                        : reader.error("expected bound");

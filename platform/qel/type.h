@@ -74,6 +74,9 @@ Result<TokenRange> parse_expr_path(Reader& reader);
 /// `::<A, B>`, if a `::` is next.
 Result<> parse_optional_turbofish(Reader& reader);
 
+/// The `!(…)` after the path of a macro, if a `!` is next. Gives whether it was.
+Result<bool> parse_optional_macro_call(Reader& reader);
+
 /// A literal, a block or a name: a generic argument or the default of a const parameter.
 Result<> parse_const_argument(Reader& reader);
 
